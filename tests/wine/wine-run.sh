@@ -34,51 +34,57 @@ dpi=96
 log="$home/prefix.log"
 
 # One try at a step of making the prefix, its output in the log; gives the
-# command's status: attempt COMMAND...
+# command's status and, when it fails, keeps the command in $failed:
+# attempt COMMAND...
+failed=
 attempt() {
+    local status=0
     echo "== $*" >>"$log"
-    "$@" </dev/null >>"$log" 2>&1
+    "$@" </dev/null >>"$log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || failed="'$*' failed with status $status"
+    return "$status"
 }
 
-# One step of making the prefix, ending with its log when it fails: step COMMAND...
-step() {
-    local status=0
-    attempt "$@" || status=$?
-    if [ "$status" -ne 0 ]; then
-        echo "wine-run.sh: '$*' failed with status $status while making $WINEPREFIX." >&2
-        echo "The log of making it, $log:" >&2
-        sed 's/^/    /' "$log" >&2
-        exit "$status"
+# The steps of making the prefix; gives the status of the first that fails.
+prefix_steps() {
+    attempt wineboot -i || return
+    attempt wineserver -w || return
+    local fonts=(/usr/share/wine/fonts/*.ttf)
+    if [ -e "${fonts[0]}" ]; then
+        attempt cp "${fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/" || return
     fi
+    attempt wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f || return
+    attempt wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Orvanel /f || return
+    attempt wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Orvanel /d 1024x768 /f || return
+    if [ "$dpi" != 96 ]; then
+        attempt wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f || return
+    fi
+    # The settings take effect for the next server.
+    attempt wineserver -w
 }
 
 make_prefix() {
-    local made="$WINEPREFIX/.orvanel-ready" settings="dpi $dpi"
+    local made="$WINEPREFIX/.orvanel-ready" settings="dpi $dpi" status=0
     [ -f "$made" ] && [ "$(cat "$made")" = "$settings" ] && return 0
     rm -rf "$WINEPREFIX"
     echo "making $WINEPREFIX ($settings) on the display ${DISPLAY:-(none)}" >"$log"
-    if ! attempt wineboot -i; then
-        # Now and then Wine's first start of a new prefix fails to start its
-        # 32-bit side ("failed to open ...syswow64\rundll32.exe": c0000135),
-        # and wineboot fails; once more in a new prefix, the log kept.
-        echo "== wineboot -i failed; the prefix is made once more" >>"$log"
+    if ! prefix_steps; then
+        # Now and then one of Wine's first starts in a new prefix fails: its
+        # 32-bit side ("failed to open ...syswow64\rundll32.exe": c0000135)
+        # and wineboot with it, or once a `wine reg` that could not start
+        # ("ShellExecuteEx failed"). Once more in a new prefix, the log kept.
+        echo "== $failed; the prefix is made once more" >>"$log"
+        echo "wine-run.sh: $failed while making $WINEPREFIX; made once more (log: $log)." >&2
         wineserver -k </dev/null >>"$log" 2>&1 || true
         rm -rf "$WINEPREFIX"
-        step wineboot -i
+        prefix_steps || status=$?
+        if [ "$status" -ne 0 ]; then
+            echo "wine-run.sh: $failed while making $WINEPREFIX, twice." >&2
+            echo "The log of making it, $log:" >&2
+            sed 's/^/    /' "$log" >&2
+            exit "$status"
+        fi
     fi
-    step wineserver -w
-    local fonts=(/usr/share/wine/fonts/*.ttf)
-    if [ -e "${fonts[0]}" ]; then
-        step cp "${fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
-    fi
-    step wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
-    step wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Orvanel /f
-    step wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Orvanel /d 1024x768 /f
-    if [ "$dpi" != 96 ]; then
-        step wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
-    fi
-    # The settings take effect for the next server.
-    step wineserver -w
     echo "$settings" >"$made"
 }
 
