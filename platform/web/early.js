@@ -25,7 +25,9 @@
   }, { capture: true, signal: listening.signal });
   // On a small page the window stands in the column from the first paint,
   // where the program keeps it.
-  var start = { host: host, frame: root.querySelector('.frame') };
+  // Measured once here for the column; the program takes the measure over
+  // with the window.
+  var start = (early.start = { host: host, frame: root.querySelector('.frame') });
   if (start.frame && orvanelColumn.small(start)) {
     orvanelColumn.fit(document.getElementById('desktop'), start, [start]);
   }

@@ -838,6 +838,14 @@ var LibraryOrvanel = {
     var waiting = !!host;
     if (!host) host = Orvanel.build(form.name, description.markup);
     var root = host.shadowRoot;
+    // The page measured the window it brought for the small page's column in
+    // its own copy of the styles; where that copy is the program's, the
+    // measure holds, and the window is not laid out again to take it.
+    var early = window.orvanelEarly;
+    var pageStyle = waiting && root.querySelector('style');
+    var measured = pageStyle && early && early.start && early.start.host === host &&
+        pageStyle.textContent === orvanelWindowStyle + '\n' + description.rules ?
+      early.start.base : undefined;
     var rules = new CSSStyleSheet();
     rules.replaceSync(description.rules);
     root.adoptedStyleSheets = [Orvanel.sheet, rules];
@@ -860,6 +868,7 @@ var LibraryOrvanel = {
       // Taken over from the page: shown already, but not yet by the program.
       waiting: waiting,
       kept: host.kept || null, // where the user had put the focus before
+      base: measured, // the window at 96 dots per inch (column.js)
     };
     Orvanel.windows[number] = w;
     Orvanel.listen(closeBox, 'click', () => Orvanel.dispatch(w, 'closeBox', 0));
