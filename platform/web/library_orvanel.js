@@ -27,7 +27,8 @@ var LibraryOrvanel = {
     announceDelay: 100,
 
     // The windows' stylesheet is built in, one sheet that every window's
-    // shadow root adopts. Every face starts loading now; the program starts
+    // shadow root adopts. Every face starts loading in the next task, so that
+    // asking for them does not lengthen the program's start; the program starts
     // at once, and is ready once the faces its shown windows draw are loaded.
     // The page reaches this run's ending through the module; an abort goes
     // through it, and so does whatever stops main other than its exit, which
@@ -44,7 +45,7 @@ var LibraryOrvanel = {
       };
       Orvanel.sheet = new CSSStyleSheet();
       Orvanel.sheet.replaceSync(orvanelWindowStyle);
-      document.fonts.forEach((face) => face.load().catch(() => null));
+      setTimeout(() => document.fonts.forEach((face) => face.load().catch(() => null)));
     },
 
     // Every listener of the run is added here: each ends with the run, or
